@@ -134,6 +134,21 @@ class RegisterWindowTest : public QObject {
         const duoband::JobSpool spool(duoband::spoolPath(w.path()));
         QCOMPARE(spool.replay(*openRegister(away)), std::size_t{2});
         QCOMPARE(openRegister(away)->history(kSampleId).size(), std::size_t{1});
+
+        // Settings > Radio Register… refuses an address holding a password.
+        w.window().findChild<QAction*>("registerSettingsAction")->trigger();
+        auto* settings = w.window().findChild<QDialog*>("registerSettingsDialog");
+        settings->findChild<QLineEdit*>("registerAddressEdit")
+            ->setText("postgresql://shop:s3cret@db.example/duoband");
+        settings->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(settings->isVisible());
+        QVERIFY(settings->findChild<QLabel*>("registerAddressProblem")->text().contains(".pgpass"));
+        QCOMPARE(w.window().recorder().requestedAddress(), away.string());
+        settings->findChild<QLineEdit*>("registerAddressEdit")->clear();
+        settings->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(!settings->isVisible());
+        QCOMPARE(appSettings::registerAddress(), QString());
+        QCOMPARE(w.window().recorder().requestedAddress(), std::string());
     }
 
     // New Fleet and Import Roster refuse what duoband-cli refuses, and a
