@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "duoband/fleet_tasks.h"
 #include "duoband/job_spool.h"
 #include "duoband/radio_register.h"
 #include "duoband/roster.h"
@@ -237,6 +238,41 @@ TEST(RegisterSqlite, SpoolKeepsRecordsUntilTheirRegisterAnswers) {
     EXPECT_EQ(history[0].message, job.message);
     auto other = openAt(folder.file("elsewhere.sqlite"));
     EXPECT_EQ(spool.replay(*other), 0u) << "another register's record is not this one's";
+}
+
+TEST(RegisterSqlite, RosterImportedWholeOrNotAndLabelsEdited) {
+    TempFolder folder;
+    auto reg = openAt(folder.file("register.sqlite"));
+    EXPECT_THROW(importRoster(*reg, "acme", "native-id\n2001\n"), RegisterError);
+    reg->addFleet("acme", {});
+    const RosterImport refused = importRoster(*reg, "acme", "native-id,label\n2001,Ann\n2x,Bob\n");
+    EXPECT_FALSE(refused.imported());
+    EXPECT_EQ(refused.refusals.size(), 1u);
+    EXPECT_TRUE(reg->radios("acme").empty()) << "the good row is not imported either";
+    const RosterImport done = importRoster(*reg, "acme", "native-id,label\n2001,Ann\n2002,Bob\n");
+    ASSERT_TRUE(done.imported());
+    EXPECT_EQ(done.planned, 2u);
+
+    const RegisteredRadio bob = reg->radios("acme").at(1);
+    ASSERT_TRUE(reg->setLabelAndNotes(bob.id, "Robert", "spare battery"));
+    const auto radios = reg->radios("acme");
+    EXPECT_EQ(radios[0].values.label, "Ann");
+    EXPECT_EQ(radios[1].values.label, "Robert");
+    EXPECT_EQ(radios[1].values.notes, "spare battery");
+    EXPECT_TRUE(reg->setLabelAndNotes(bob.id, "", ""));
+    EXPECT_EQ(reg->radios("acme")[1].values.label, "");
+    EXPECT_FALSE(reg->setLabelAndNotes(bob.id + 100, "x", ""));
+    EXPECT_EQ(radiosCsv(reg->radios("acme")).substr(0, 17), "fleet,native-id,i");
+}
+
+TEST(RegisterAddress, PasswordsAndNonAddressesRefusedBeforeConnecting) {
+    EXPECT_TRUE(registerAddressProblem("/var/lib/duoband/register.sqlite").empty());
+    EXPECT_TRUE(registerAddressProblem("postgresql://shop@db.example/duoband").empty());
+    const std::string why =
+        english(registerAddressProblem("postgresql://shop:s3cret@db.example/duoband"));
+    EXPECT_NE(why.find("~/.pgpass"), std::string::npos);
+    EXPECT_EQ(why.find("s3cret"), std::string::npos);
+    EXPECT_FALSE(registerAddressProblem("postgresql://[::1/x").empty());
 }
 
 TEST(Roster, GoodRowsBadRowsAndSemicolons) {
